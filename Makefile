@@ -1,0 +1,31 @@
+MAKEFLAGS += --no-print-directory
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find common search tests -name '*.h' -o -name '*.cpp')
+
+# $(call build,TREE,OPTIONS) configures and builds build/TREE; $(call check,...) also tests it.
+build = cmake -S . -B build/$1 --log-level=WARNING $2 && cmake --build build/$1 -j $(JOBS)
+check = $(call build,$1,-DTESTS=ON $2) && \
+        ctest --test-dir build/$1 -j $(JOBS) --output-on-failure --no-tests=error
+
+.PHONY: all players-64 players-32 test clean
+.NOTPARALLEL:
+
+all: players-64 players-32
+
+players-64:
+	@scripts/require g++ cmake
+	@$(call build,64)
+
+players-32:
+	@scripts/require g++ cmake g++-multilib
+	@$(call build,32,-DWORD_SIZE=32)
+
+test: all
+	@scripts/require clang-format googletest qemu-user
+	@clang-format --dry-run --Werror $(SOURCES)
+	@$(call check,test-64)
+	@$(call check,test-32,-DWORD_SIZE=32)
+	@$(call check,test-sanitized,-DSANITIZE=ON)
+
+clean:
+	rm -rf build
