@@ -21,6 +21,13 @@ constexpr bool inside(Cell cell) {
   return 0 <= cell.x && cell.x < ROWS && 0 <= cell.y && cell.y < COLUMNS;
 }
 
+// Calls `visit` with every cell of the grid, row by row.
+void for_each_cell(auto visit) {
+  for (std::int32_t x = 0; x < ROWS; ++x) {
+    for (std::int32_t y = 0; y < COLUMNS; ++y) visit(Cell{x, y});
+  }
+}
+
 // One value for each cell, stored and iterated row by row. Only cells inside may be looked up.
 template <class T>
 class Grid {
