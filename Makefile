@@ -7,7 +7,7 @@ build = cmake -S . -B build/$1 --log-level=WARNING $2 && cmake --build build/$1 
 check = $(call build,$1,-DTESTS=ON $2) && \
         ctest --test-dir build/$1 -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: all players-64 players-32 test clean
+.PHONY: all players-64 players-32 test bench clean
 .NOTPARALLEL:
 
 all: players-64 players-32
@@ -21,11 +21,16 @@ players-32:
 	@$(call build,32,-DWORD_SIZE=32)
 
 test: all
-	@scripts/require clang-format googletest qemu-user
+	@scripts/require clang-format googletest libbenchmark-dev qemu-user
 	@clang-format --dry-run --Werror $(SOURCES)
-	@$(call check,test-64)
+	@$(call check,test-64,-DBENCHMARK=ON)
 	@$(call check,test-32,-DWORD_SIZE=32)
 	@$(call check,test-sanitized,-DSANITIZE=ON)
+
+bench:
+	@scripts/require g++ cmake libbenchmark-dev
+	@$(call build,bench,-DBENCHMARK=ON)
+	@build/bench/bench --benchmark_time_unit=ms
 
 clean:
 	rm -rf build
