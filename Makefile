@@ -1,6 +1,6 @@
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
-SOURCES = $(shell find common search tests -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find client common search tests -name '*.h' -o -name '*.cpp')
 
 # $(call build,TREE,OPTIONS) configures and builds build/TREE; $(call check,...) also tests it.
 build = cmake -S . -B build/$1 --log-level=WARNING $2 && cmake --build build/$1 -j $(JOBS)
