@@ -7,7 +7,7 @@ build = cmake -S . -B build/$1 $2 && cmake --build build/$1 -j $(JOBS)
 check = $(call build,$1,-DTESTS=ON $2) && \
         ctest --test-dir build/$1 -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: all players-64 players-32 test bench clean
+.PHONY: all players-64 players-32 demo test bench clean
 .NOTPARALLEL:
 
 all: players-64 players-32
@@ -22,8 +22,11 @@ players-32:
 	@$(call build,32,-DWORD_SIZE=32)
 	@cmake --install build/32 --prefix build
 
+demo: players-64
+	@build/64/tests/stand_in/demo build/bin/vornask build/bin/vornask-d2
+
 # The first two trees play the programs in build/bin; the sanitized one plays its own.
-test: all
+test: all demo
 	@scripts/require clang-format googletest libbenchmark-dev qemu-user
 	@clang-format --dry-run --Werror $(SOURCES)
 	@$(call check,test-64,-DPLAYER_DIR="$(CURDIR)/build/bin" -DBENCHMARK=ON)

@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The server's end of one connection. A player that has gone is no error here.
 class Peer {
  public:
   explicit Peer(int connected) : descriptor(connected) {}
-  Peer(const Peer&) = delete;
+  Peer(Peer&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
   ~Peer() { close(); }
 
   void send(std::string_view bytes);
