@@ -9,7 +9,7 @@
 #include "tests/stand_in/referee.h"
 
 TEST(WholeGame, BothDepthsPlayLegallyAndReportTheirOutcomes) {
-  // Under an emulator or a sanitizer, a game on the whole grid takes minutes.
+  // A strip keeps the game short under an emulator. The demo plays on the whole grid.
   constexpr int ROWS_IN_PLAY = 8;
   const std::string outcome_names[] = {"tie", "win", "lose"};
 

@@ -21,6 +21,8 @@ void show(const std::filesystem::path& program, const Exit& exit) {
       std::cout << "  ...\n";
     }
   }
+  for (const auto& line : exit.error_lines) std::cout << "  " << line << '\n';
+  if (exit.status != 0) std::cout << "  failed with status " << exit.status << '\n';
 }
 
 }  // namespace
