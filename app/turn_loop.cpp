@@ -20,8 +20,10 @@ constexpr double MICROSECONDS_PER_SECOND = 1e6;
 double wall_clock() {
   timeval now{};
   gettimeofday(&now, nullptr);
-  return static_cast<double>(now.tv_sec) +
-         static_cast<double>(now.tv_usec) / MICROSECONDS_PER_SECOND;
+  // Volatile rounds every reading to a double; 32-bit x86 would keep extra precision in some.
+  const volatile double seconds =
+      static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_usec) / MICROSECONDS_PER_SECOND;
+  return seconds;
 }
 
 Cell random_choice(const MoveList& moves) {

@@ -17,5 +17,5 @@ inline Command player(int depth) {
   return emulator.empty() ? Command{player_path(depth)} : Command{emulator, player_path(depth)};
 }
 
-// Matches the line with the time that a turn took. Rounding may put an instant one just below zero.
-inline auto seconds() { return testing::MatchesRegex(R"(-?[0-9]{1,2}(\.[0-9]+)?(e-[0-9]+)?)"); }
+// Matches the line with the time that a turn took.
+inline auto seconds() { return testing::MatchesRegex(R"([0-9]{1,2}(\.[0-9]+)?(e-[0-9]+)?)"); }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <random>
@@ -71,7 +72,23 @@ TEST_P(Program, HasItsWordSizeAndItsDepth) {
 
   Running game(command);
   game.answer(wire::frame(1, 13, 13, blocking({{12, 12}, {37, 36}})));
-  EXPECT_THAT(game.win(), exits(0, depth == 3 ? "hope for 34.0" : "hope for 0.0", seconds(), WON));
+  const Exit exit = game.win();
+  ASSERT_THAT(exit, exits(0, depth == 3 ? "hope for 34.0" : "hope for 0.0", seconds(), WON));
+  EXPECT_GT(std::stod(exit.lines[1]), 0.0) << "searching the open board takes time";
+}
+
+TEST_P(Program, TimesATurnAsTheDifferenceOfTwoDoubles) {
+  // Since 2004, the date as a double is a whole number of ticks. A reading that kept more precision
+  // comes close to one only by chance, hence several runs.
+  constexpr double TICKS_PER_SECOND = 1 << 22;
+  for (int run = 0; run < 5; ++run) {
+    Running game(command);
+    game.answer(WINNING_FRAME);
+    const Exit exit = game.win();
+    ASSERT_THAT(exit, exits(0, "hope for inf", seconds(), WON));
+    const double ticks = std::stod(exit.lines[1]) * TICKS_PER_SECOND;
+    EXPECT_NEAR(ticks, std::round(ticks), 1e-3);  // only 12 digits are printed
+  }
 }
 
 TEST_P(Program, LogsInWithThePasswordFromTheEnvironment) {
